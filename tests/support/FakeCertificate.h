@@ -1,8 +1,9 @@
-// The self-signed certificate of the fake server and its key. Made for the tests alone; it protects nothing.
+// Self-signed certificates and their keys. Made for the tests alone; they protect nothing.
 #pragma once
 
 namespace varlo::test {
 
+// For the name "fake.example".
 inline constexpr char kFakeKey[] = R"(-----BEGIN PRIVATE KEY-----
 MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg8ykIGkjqVTAcWb0r
 woyTZV9uChh9WYfOGUR+j+Jj50WhRANCAARNMjaVjW8YM1J1HAYFqEqsq9c1dsbC
@@ -19,6 +20,24 @@ XyMZJX5KWTYJD1TGQnaE4va7V+1gMoFCU+m15iKTo1MwUTAdBgNVHQ4EFgQUcYo4
 VjAwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNHADBEAiAnu2LlXFD/T67b
 nMq4l3D0nsET06yeyjv5n+zaJ/4FpwIgOY9al9ezcZLraGKeTtsCpZORj59HsOE6
 6s61uyZpn1g=
+-----END CERTIFICATE-----)";
+
+// For the name "localhost", from 2020 to 2120.
+inline constexpr char kLocalKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgGhCqZE+vez1/B9FB
+pufpeQnz28cvjTQU8gl8fZRZfxGhRANCAAQVldWYgyFNq4z0NHD3hEbkE9P12pH/
+2Dipb+7tOQ/ArvORKp9CO6D+SA90xpHquFrPqfXoNEOCl+MX/lrMtR1A
+-----END PRIVATE KEY-----)";
+
+inline constexpr char kLocalCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBYTCCAQegAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAlsb2NhbGhv
+c3QwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
+CWxvY2FsaG9zdDBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABBWV1ZiDIU2rjPQ0
+cPeERuQT0/Xakf/YOKlv7u05D8Cu85Eqn0I7oP5ID3TGkeq4Ws+p9eg0Q4KX4xf+
+Wsy1HUCjSDBGMA8GA1UdEwEB/wQFMAMBAf8wFAYDVR0RBA0wC4IJbG9jYWxob3N0
+MB0GA1UdDgQWBBTMzpMT2mzpKaXB9doGXfr/QDcu3DAKBggqhkjOPQQDAgNIADBF
+AiEAqebvQbC+u+Zzys0VZvBFdSgw2nMXptLfoX5DCsKFp6wCIAJhZ2U4CXnf4YYt
+mmp08BcdZUZjEp6UGQgzuyLac08I
 -----END CERTIFICATE-----)";
 
 } // namespace varlo::test
