@@ -1,4 +1,4 @@
-// Self-signed certificates and their keys. Made for the tests alone; they protect nothing.
+// Self-signed certificates (but for the last one) and their keys. Made for the tests alone; they protect nothing.
 #pragma once
 
 namespace varlo::test {
@@ -38,6 +38,24 @@ Wsy1HUCjSDBGMA8GA1UdEwEB/wQFMAMBAf8wFAYDVR0RBA0wC4IJbG9jYWxob3N0
 MB0GA1UdDgQWBBTMzpMT2mzpKaXB9doGXfr/QDcu3DAKBggqhkjOPQQDAgNIADBF
 AiEAqebvQbC+u+Zzys0VZvBFdSgw2nMXptLfoX5DCsKFp6wCIAJhZ2U4CXnf4YYt
 mmp08BcdZUZjEp6UGQgzuyLac08I
+-----END CERTIFICATE-----)";
+
+// For the name "localhost", only in 2020, signed with kLocalKey.
+inline constexpr char kExpiredKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgQFEBlf0yfWL+DID3
+P3aK/9aQAcD8BAUahBq2LPtwxcehRANCAAQb5MsrXlQeNizOvoegDeSNlqjq4g9k
+W1KIkJqqlYzTCVcoxYkZ4qZuXxfFFFAyqcI0u4MdPjNNFuKyxXBIkPyR
+-----END PRIVATE KEY-----)";
+
+inline constexpr char kExpiredCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBdzCCAR6gAwIBAgIBBzAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAlsb2NhbGhv
+c3QwHhcNMjAwMTAxMDAwMDAwWhcNMjEwMTAxMDAwMDAwWjAPMQ0wCwYDVQQDDARt
+YWlsMFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEG+TLK15UHjYszr6HoA3kjZao
+6uIPZFtSiJCaqpWM0wlXKMWJGeKmbl8XxRRQMqnCNLuDHT4zTRbissVwSJD8kaNm
+MGQwFAYDVR0RBA0wC4IJbG9jYWxob3N0MAwGA1UdEwEB/wQCMAAwHQYDVR0OBBYE
+FLS0XYr2BMfTOTFeQWaKj0Vn/ry/MB8GA1UdIwQYMBaAFMzOkxPabOkppcH12gZd
++v9ANy7cMAoGCCqGSM49BAMCA0cAMEQCIDv23a16d39UzrqPYYyiK/vD27Zpd1jX
+K9dS1x+pzRl5AiAwkFDJh1K/EqNoE/ejZF88DZrQDqkNZnHdjuGn8t8GBA==
 -----END CERTIFICATE-----)";
 
 } // namespace varlo::test
