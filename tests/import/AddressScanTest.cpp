@@ -58,7 +58,9 @@ TEST(AddressScanTest, LeavesWhatOnlyTouchesAnAddress) {
                                 u"...anna@example.org"_s,
                                 u"\u200Banna@example.org\u200B."_s,
                                 u"an\u00ADna@exam\u200Bple.org"_s,
-                                u"\tanna@example.org\t"_s})
+                                u"\tanna@example.org\t"_s,
+                                u"\u2709\uFE0Fanna@example.org"_s,
+                                u"\u2068anna@example.org\u2069"_s})
         EXPECT_EQ(Scan(text), kOnlyAnna) << text.toStdString();
 }
 
@@ -104,7 +106,8 @@ TEST(AddressScanTest, NeverTakesAPartOfAnAddress) {
 TEST(AddressScanTest, PassesOverWhatIsNobodysAddress) {
     for (const QString &text : {u"@anna.smith"_s, u"follow @anna.smith now"_s, u"https://anna@example.org/"_s,
                                 u"ftp://anna:secret@example.org"_s, u"https://medium.com/@anna.smith"_s,
-                                u"cid:image001.png@01D8.5A"_s, u"sip:anna@example.org"_s})
+                                u"cid:image001.png@01D8.5A"_s, u"sip:anna@example.org"_s, u"5@2.50 each"_s,
+                                u"3@1.5kg"_s, u"logo@2x.png"_s, u"@anna@social.example"_s})
         EXPECT_EQ(Scan(text), QStringList()) << text.toStdString();
 }
 
